@@ -1,0 +1,286 @@
+// THttpCli against http_test_server.py on 127.0.0.1: the bytes it sends, the
+// body it stores, and every way a request can fail.
+#include "update/http/http_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QTimer>
+#include <optional>
+
+#include "test_server.h"
+
+namespace drawlyze::http {
+namespace {
+
+using drawlyze::testing::TestServer;
+
+class HttpCliTest : public ::testing::Test {
+ protected:
+  // One server for the whole suite: starting the interpreter is the slow part.
+  static void SetUpTestSuite() {
+    drawlyze::testing::EnsureCoreApp();
+    shared_ = new TestServer;
+  }
+  static void TearDownTestSuite() {
+    delete shared_;
+    shared_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(server_.Ok()) << "the test server did not start";
+    stream_.open(QIODevice::ReadWrite);
+    cli_.ReceiveStream = &stream_;
+  }
+
+  // Runs a synchronous GET; the exception it raised, if any.
+  std::optional<EHttpException> Get(const std::string& url) {
+    cli_.URL = url;
+    try {
+      cli_.Get();
+    } catch (const EHttpException& e) {
+      return e;
+    }
+    return std::nullopt;
+  }
+  std::string Body() const { return stream_.data().toStdString(); }
+  std::string Echo(const std::string& requestLine, const std::string& host = "127.0.0.1") const {
+    return requestLine +
+           "\r\nAccept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
+           "User-Agent: Mozilla/3.0 (compatible)\r\nHost: " +
+           host + "\r\n\r\n";
+  }
+
+  static inline TestServer* shared_ = nullptr;
+  const TestServer& server_ = *shared_;
+  THttpCli cli_;
+  QBuffer stream_;
+};
+
+TEST_F(HttpCliTest, UpdaterRequestBytesAndStoredBody) {
+  cli_.Reference = "http://127.0.0.1";
+  ASSERT_FALSE(Get(server_.Url("/echo?x=1")));
+  const std::string expected =
+      "GET /echo?x=1 HTTP/1.0\r\n"
+      "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
+      "Referer: http://127.0.0.1\r\n"
+      "User-Agent: Mozilla/3.0 (compatible)\r\n"
+      "Host: 127.0.0.1\r\n"
+      "\r\n";
+  EXPECT_EQ(Body(), expected);
+  EXPECT_EQ(cli_.StatusCode(), 200);
+  EXPECT_EQ(cli_.ReasonPhrase(), "OK");
+  EXPECT_EQ(cli_.ContentLength(), static_cast<long long>(expected.size()));
+  EXPECT_EQ(cli_.RcvdCount(), static_cast<long long>(expected.size()));
+  EXPECT_EQ(cli_.ContentType(), "application/octet-stream");
+  EXPECT_EQ(cli_.State(), THttpState::httpReady);
+}
+
+TEST_F(HttpCliTest, UserInfoPortAndMissingPath) {
+  ASSERT_FALSE(Get("http://name:word@127.0.0.1:" + std::to_string(server_.Port())));
+  // The port selects the server but stays out of "Host:".
+  EXPECT_EQ(Body(),
+            "GET / HTTP/1.0\r\n"
+            "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
+            "User-Agent: Mozilla/3.0 (compatible)\r\n"
+            "Host: 127.0.0.1\r\n"
+            "Authorization: Basic bmFtZTp3b3Jk\r\n"
+            "\r\n");
+}
+
+TEST_F(HttpCliTest, SuccessfulResponses) {
+  struct Case {
+    const char* path;
+    std::string body;
+    int status;
+    long long contentLength;
+    int redirections;
+  };
+  const std::string second = std::to_string(server_.SecondPort());
+  const Case cases[] = {
+      {"/nolength", "first part\r\nsecond part\r\n", 200, -1, 0},
+      {"/redirect-abs", Echo("GET /echo HTTP/1.0"), 200, 0, 1},
+      {"/redirect-port", Echo("GET /echo HTTP/1.0"), 200, 0, 1},
+      {"/redirect-host", Echo("GET /echo HTTP/1.0", "localhost"), 200, 0, 1},
+      {"/html", "<hTmL><body>\r\nA page without any header.\r\n</body></hTmL>\r\n", 0, -1, 0},
+      {"/chain/20", "end of chain", 200, 12, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    stream_.buffer().clear();
+    stream_.seek(0);
+    const auto error = Get(server_.Url(c.path));
+    EXPECT_FALSE(error) << error->Reason();
+    EXPECT_EQ(Body(), c.body);  // a redirection's own body never reaches the stream
+    EXPECT_EQ(cli_.StatusCode(), c.status);
+    if (c.contentLength != 0) {
+      EXPECT_EQ(cli_.ContentLength(), c.contentLength);
+    }
+    EXPECT_EQ(cli_.RedirectionCount(), c.redirections);
+  }
+  EXPECT_EQ(cli_.ContentType(), "");
+  Get(server_.Url("/redirect-port"));
+  EXPECT_EQ(cli_.Location(), "http://127.0.0.1:" + second + "/echo");
+  Get(server_.Url("/html"));
+  EXPECT_EQ(cli_.ContentType(), "text/html");
+}
+
+TEST_F(HttpCliTest, FailuresRaiseWithReasonAndStatus) {
+  struct Case {
+    std::string url;
+    std::string reason;
+    int status;
+  };
+  const std::string refused = std::to_string(drawlyze::testing::RefusedPort());
+  const Case cases[] = {
+      {server_.Url("/notfound"), "Not Found", 404},
+      {server_.Url("/status/503"), "Custom Reason", 503},
+      {server_.Url("/chain/21"), "Too many redirections (more than 20)", 302},
+      {server_.Url("/loop"), "Too many redirections (more than 20)", 302},
+      {server_.Url("/longline"), "HTTP line too long", kHttpLineTooLong},
+      {server_.Url("/reset"), "Connection closed without a response", 404},
+      {"http://127.0.0.1:" + refused + "/", "Connection refused (Error #111)", 404},
+      {"http://127.0.0.1:99999/", "can't connect: Invalid argument (Error #22)", 404},
+      {"http://bad..name/", "can't resolve hostname to IP address", 404},
+      {"", "DNS lookup: invalid host name.", 404},
+      {"http:///loto3_txt.zip", "DNS lookup: invalid host name.", 404},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const auto error = Get(c.url);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Reason(), c.reason);
+    EXPECT_EQ(error->Status(), c.status);
+    EXPECT_EQ(cli_.State(), THttpState::httpReady);  // the client can be used again
+  }
+}
+
+TEST_F(HttpCliTest, NotFoundKeepsAtMostTheStartOfItsPage) {
+  const auto error = Get(server_.Url("/notfound"));
+  ASSERT_TRUE(error);
+  const std::string page = "<html><body>No such document here.</body></html>";
+  EXPECT_EQ(page.substr(0, Body().size()), Body());
+  EXPECT_EQ(cli_.ContentType(), "text/html");
+}
+
+TEST_F(HttpCliTest, SilentServerTimesOut) {
+  cli_.TimeoutMs = 300;
+  for (const char* path : {"/stall", "/stall-body"}) {
+    SCOPED_TRACE(path);
+    const auto error = Get(server_.Url(path));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Reason(), "Connection timed out: the server sent nothing for 300 ms");
+    EXPECT_EQ(error->Status(), 404);
+  }
+}
+
+TEST_F(HttpCliTest, BusyWhileARequestRuns) {
+  cli_.URL = server_.Url("/stall");
+  cli_.GetASync();
+  EXPECT_NE(cli_.State(), THttpState::httpReady);
+  try {
+    cli_.Get();
+    FAIL() << "a second request was accepted";
+  } catch (const EHttpException& e) {
+    EXPECT_EQ(e.Reason(), "HTTP component is busy");
+    EXPECT_EQ(e.Status(), kHttpBusy);
+  }
+  bool done = false;
+  int doneError = 0;
+  cli_.OnRequestDone = [&](THttpRequest, int error) {
+    done = true;
+    doneError = error;
+  };
+  cli_.Abort();
+  while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_EQ(doneError, kHttpAborted);
+  EXPECT_EQ(cli_.State(), THttpState::httpReady);
+}
+
+TEST_F(HttpCliTest, WaitKeepsTheEventLoopRunning) {
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(0);
+  ASSERT_FALSE(Get(server_.Url("/nolength")));
+  EXPECT_GT(ticks, 0);
+}
+
+TEST_F(HttpCliTest, PostSendsItsStreamAndHeaders) {
+  QBuffer form;
+  form.setData("a=1&b=2");
+  form.open(QIODevice::ReadOnly);
+  cli_.SendStream = &form;
+  cli_.URL = server_.Url("/echo");
+  cli_.Accept.clear();
+  cli_.Agent.clear();
+  cli_.Post();
+  EXPECT_EQ(Body(),
+            "POST /echo HTTP/1.0\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\n"
+            "Host: 127.0.0.1\r\n"
+            "Content-Length: 7\r\n"
+            "\r\n"
+            "a=1&b=2");
+  cli_.SendStream = nullptr;
+  try {
+    cli_.Post();
+    FAIL() << "a POST without a stream was sent";
+  } catch (const EHttpException& e) {
+    EXPECT_EQ(e.Reason(), "HTTP component has nothing to post");
+    EXPECT_EQ(e.Status(), kHttpNothingToPost);
+  }
+}
+
+TEST_F(HttpCliTest, OptionalRequestLinesAndRewrite) {
+  cli_.Sender = "me@example.test";
+  cli_.NoCache = true;
+  cli_.Cookie = "seen=1";
+  cli_.ContentRangeBegin = "5";
+  cli_.OnCommand = [](std::string& line) {
+    if (line.rfind("User-Agent:", 0) == 0) line = "User-Agent: Rewritten";
+  };
+  ASSERT_FALSE(Get(server_.Url("/echo")));
+  EXPECT_EQ(Body(),
+            "GET /echo HTTP/1.0\r\n"
+            "From: me@example.test\r\n"
+            "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
+            "User-Agent: Rewritten\r\n"
+            "Host: 127.0.0.1\r\n"
+            "Pragma: no-cache\r\n"
+            "Cookie: seen=1\r\n"
+            "Range: bytes=5-\r\n"
+            "\r\n");
+  EXPECT_TRUE(cli_.ContentRangeBegin.empty());  // a range is sent once
+}
+
+TEST_F(HttpCliTest, ResponseFieldsAndNotifications) {
+  std::vector<std::string> cookies;
+  std::string trace;
+  cli_.OnCookie = [&](const std::string& value) { cookies.push_back(value); };
+  cli_.OnHeaderBegin = [&] { trace += "<"; };
+  cli_.OnHeaderData = [&] { trace += "h"; };
+  cli_.OnHeaderEnd = [&] { trace += ">"; };
+  cli_.OnDocBegin = [&] { trace += "["; };
+  cli_.OnDocData = [&](std::string_view) { trace += "d"; };
+  cli_.OnDocEnd = [&] { trace += "]"; };
+  ASSERT_FALSE(Get(server_.Url("/fields")));
+  EXPECT_EQ(trace, "<hhhhhhhh>[d]");
+  EXPECT_EQ(cookies, (std::vector<std::string>{"first=1; path=/", "second=2"}));
+  EXPECT_EQ(cli_.StatusCode(), 206);
+  EXPECT_EQ(cli_.ContentType(), "text/plain; charset=utf-8");
+  EXPECT_EQ(cli_.AcceptRanges, "bytes");
+  EXPECT_EQ(cli_.ContentRangeBegin, "10");
+  EXPECT_EQ(cli_.ContentRangeEnd, "19");
+  EXPECT_EQ(cli_.AuthChallenges(), (std::vector<std::string>{"Basic realm=\"draws\""}));
+  EXPECT_EQ(cli_.RcvdHeader().front(), "HTTP/1.0 206 Partial Content");
+  EXPECT_EQ(Body(), "0123456789");
+}
+
+TEST_F(HttpCliTest, HeadAsksForTheHeaderOnly) {
+  cli_.URL = server_.Url("/echo");
+  cli_.Head();
+  EXPECT_EQ(Body().substr(0, 21), "HEAD /echo HTTP/1.0\r\n");  // this server answers a HEAD with a body
+}
+
+}  // namespace
+}  // namespace drawlyze::http
